@@ -140,10 +140,15 @@ class Page {
     $("startButton").addEventListener("click", () => this.startWhenReady(), { once: true });
   }
 
+  // Each density the screen takes is watched in turn: a query of the ratio now, answered once
+  // when it no longer holds. A change redraws the pictures only; the game plays on as it was.
   watchDensity() {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
       "change",
-      () => this.onDensityChange(),
+      () => {
+        this.onDensityChange();
+        this.watchDensity();
+      },
       { once: true },
     );
   }
@@ -151,10 +156,6 @@ class Page {
   onDensityChange() {
     this.picture.load();
     this.picture.draw();
-    if (this.picture.densityChanged()) {
-      this.phase = "ready";
-      this.watchDensity();
-    }
   }
 }
 

@@ -34,7 +34,6 @@ export class BodyPicture {
     this.ratioLoaded = undefined;
     this.onShow = null;
     this.othersLoaded = null;
-    this.watchedRatio = window.devicePixelRatio;
     box.addEventListener("pointerdown", (event) => this.onPointer(event, poke));
     box.addEventListener("contextmenu", (event) => event.preventDefault());
     box.addEventListener("keydown", (event) => this.onKey(event, poke));
@@ -44,16 +43,6 @@ export class BodyPicture {
 
   side() {
     return this.canvas.getBoundingClientRect().width || PICTURE_SIDE;
-  }
-
-  // Whether the screen's density differs from the one last watched; the new one is watched
-  // from now on.
-  densityChanged() {
-    if (this.watchedRatio === window.devicePixelRatio) {
-      return false;
-    }
-    this.watchedRatio = window.devicePixelRatio;
-    return true;
   }
 
   // Loads the pictures drawn for the screen, the one on show first; resolves once that one

@@ -34,7 +34,9 @@ export const ENGINE_NAME = ENGINES[ENGINE].name;
 
 // What each engine cannot do, in the words a skipped case reports.
 const LIMITS = {
-  chromium: {},
+  chromium: {
+    ratioChange: "Chromium's device emulation changes the pixel ratio without telling the page",
+  },
   firefox: {
     wholePixels: "Firefox reports pointer positions in whole CSS pixels",
     mobileViewport: "Firefox has no phone emulation (the meta viewport, a coarse pointer)",
@@ -44,6 +46,7 @@ const LIMITS = {
     wholePixels: "WebKitGTK's WebDriver moves the pointer in whole CSS pixels",
     mobileViewport: "WebKitGTK has no phone emulation (the meta viewport, a coarse pointer)",
     fractionalRatio: "WebKitGTK scales its window by whole factors only",
+    ratioChange: "WebKitGTK's screen scale is set once, as its browser starts",
   },
 };
 
@@ -379,6 +382,11 @@ class PuppeteerPage extends Page {
 
   setViewportSize({ width, height }) {
     return this.setViewport({ ...this.viewport, width, height });
+  }
+
+  // The screen's pixel ratio changed under the page, as a zoom or another monitor does.
+  setDeviceScaleFactor(deviceScaleFactor) {
+    return this.setViewport({ ...this.viewport, deviceScaleFactor });
   }
 
   async goto(url) {

@@ -429,3 +429,27 @@ export function servedByWorker(page) {
     return navigator.serviceWorker.controller !== null;
   });
 }
+
+// Asks the page until `question(arg)` (which may wait for promises) answers true.
+export async function until(page, question, what, arg) {
+  const deadline = Date.now() + 20_000;
+  while (!(await page.evaluate(question, arg).catch(() => false))) {
+    assert.ok(Date.now() < deadline, `gave up waiting: ${what}`);
+    await new Promise((done) => setTimeout(done, 200));
+  }
+}
+
+// Waits until the service worker controls the page and keeps the pictures it draws.
+export async function keptForOffline(page) {
+  await until(page, () => navigator.serviceWorker.controller !== null, "a controlling worker");
+  await until(
+    page,
+    async () => {
+      const names = await caches.keys();
+      if (names.length !== 1) return false;
+      const kept = await (await caches.open(names[0])).keys();
+      return kept.filter((request) => request.url.includes("/pictures/")).length >= 17;
+    },
+    "the pictures kept",
+  );
+}

@@ -5,31 +5,18 @@ import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { click, cue, launch, openGame, serve, waitForEvents, webDir, windowState } from "./harness.mjs";
-
-// Asks the page until `question` (which may wait for promises) answers true.
-async function until(page, question, what) {
-  const deadline = Date.now() + 20_000;
-  while (!(await page.evaluate(question).catch(() => false))) {
-    assert.ok(Date.now() < deadline, `gave up waiting: ${what}`);
-    await new Promise((done) => setTimeout(done, 200));
-  }
-}
-
-// Waits until the service worker controls the page and keeps the pictures it draws.
-async function keptForOffline(page) {
-  await until(page, () => navigator.serviceWorker.controller !== null, "a controlling worker");
-  await until(
-    page,
-    async () => {
-      const names = await caches.keys();
-      if (names.length !== 1) return false;
-      const kept = await (await caches.open(names[0])).keys();
-      return kept.filter((request) => request.url.includes("/pictures/")).length >= 17;
-    },
-    "the pictures kept",
-  );
-}
+import {
+  click,
+  cue,
+  keptForOffline,
+  launch,
+  openGame,
+  serve,
+  until,
+  waitForEvents,
+  webDir,
+  windowState,
+} from "./harness.mjs";
 
 // The build each file of the page came from, as the page itself sees them now.
 function buildsInUse(page) {
